@@ -1,6 +1,7 @@
 # The release package: a zip of tarvik.exe and its documents with a SHA-256 file beside it, made by cpack
 # (scripts/package.sh) as build/tarvik-<version>-win64.zip.
-set(tarvik_documents README.md docs/usage.md)
+# The README links to both guides, so the zip holds every page it links to.
+set(tarvik_documents README.md docs/usage.md docs/building.md)
 
 # Packing builds nothing: scripts/package.sh builds tarvik first, and the tests need not be built for it.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
@@ -8,7 +9,10 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS tarvik RUNTIME DESTINATION . COMPONENT Runtime)
 foreach(document ${tarvik_documents})
   get_filename_component(folder ${document} DIRECTORY)
-  install(FILES ${document} DESTINATION ./${folder} COMPONENT Runtime)
+  if(NOT folder)
+    set(folder .)
+  endif()
+  install(FILES ${document} DESTINATION ${folder} COMPONENT Runtime)
 endforeach()
 
 # The files of the zip, as the package check expects them.

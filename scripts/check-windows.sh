@@ -79,7 +79,7 @@ check_native_configure() {
   check_native_tests "$tree/system"
   check_native_timeouts "$tree/system"
   # Without system sources the pinned release is fetched. There is no way to the download here, so
-  # Debian's sources (1.12) stand in where it would unpack them: this shows that the fetch is chosen,
+  # Debian's sources stand in where it would unpack them: this shows that the fetch is chosen,
   # not that the pinned release downloads, matches its hash or configures.
   mkdir -p "$tree/fetch/_deps"
   cp -r /usr/src/googletest "$tree/fetch/_deps/googletest-src"
@@ -89,13 +89,23 @@ check_native_configure() {
   check_native_tests "$tree/fetch"
 }
 
+# The LLVM release the Debian release installs as its clang (14 on Debian 12, 19 on Debian 13): the
+# clang-cl, lld-link and llvm-* tools come in packages named by that number, under /usr/lib/llvm-N.
+llvm_version() {
+  local version
+  version=$(clang -dumpversion)
+  echo "${version%%.*}"
+}
+
 # clang-cl is a Clang that takes Visual Studio's command line: the shell gets the MSVC-style flags and
 # GoogleTest the shell's static C runtime. There are no Windows libraries here, so nothing is linked: the
 # compiler checks make a static library instead. Unlinked, FindThreads' search for a pthread library would
 # succeed and GoogleTest would get GTEST_HAS_PTHREAD=1: it is answered as Visual Studio's link answers it.
 check_msvc_style_flags() {
-  local tree="$build/native/clang-cl" llvm=/usr/lib/llvm-14/bin shell gtest link
-  ensure_packages clang-tools-14 lld-14 llvm-14
+  local tree="$build/native/clang-cl" version llvm shell gtest link
+  version=$(llvm_version)
+  llvm=/usr/lib/llvm-$version/bin
+  ensure_packages "clang-tools-$version" "lld-$version" "llvm-$version"
   logged "$build/native.log" "The clang-cl configure" cmake -S "$root" -B "$tree" -DCMAKE_SYSTEM_NAME=Windows \
     -DCMAKE_SYSTEM_PROCESSOR=AMD64 -DCMAKE_BUILD_TYPE=Debug -DTARVIK_WERROR=ON \
     -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY -DCMAKE_C_COMPILER=$llvm/clang-cl \
@@ -121,6 +131,6 @@ check_msvc_style_flags
 cat >&2 <<'EOF'
 Windows check: the workflow lints; natively configured, every test has a time limit, GoogleTest comes from
   the system or, without it, the pinned release is chosen; clang-cl gets Visual Studio's flags.
-  Not checked here: the download of the pinned GoogleTest and its configure (Debian's 1.12 stands in),
+  Not checked here: the download of the pinned GoogleTest and its configure (Debian's own sources stand in),
   any compile, link or test run on Windows.
 EOF

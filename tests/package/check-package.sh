@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks the release package: its checksum file, that it holds exactly the expected files and is not older
-# than the built program, and that the tarvik.exe unpacked from it starts under Wine and runs a script.
+# than the built program, that every page its documents link to is in it, and that the tarvik.exe
+# unpacked from it starts under Wine and runs a script.
 #   check-package.sh WINE_RUN ZIP BUILT_EXE FILE_VERSION FILE...
 set -u
 wine_run=$1 zip=$2 built=$3 version=$4
@@ -18,6 +19,11 @@ listed=$(cmake -E tar tf "$zip" | grep -v "/$" | sort)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 (cd "$scratch" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
+# Every page a packed document links to is packed too.
+while IFS=: read -r document target; do
+  [ -e "$(dirname "$document")/${target%%#*}" ] || fail "${document#"$scratch/"} links to ${target%%#*}, which the zip lacks"
+done < <(find "$scratch" -name '*.md' -exec grep -HoE '\]\([^)#:]+(#[^)]*)?\)' {} + | sed -E 's/\]\((.*)\)$/\1/')
+
 exe=$(find "$scratch" -name tarvik.exe)
 printf 'exit\r\n' | "$wine_run" "$exe" >"$scratch/out" 2>"$scratch/err"
 status=$?
