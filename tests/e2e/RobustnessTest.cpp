@@ -46,12 +46,21 @@ std::string HostileLine(std::mt19937& random) {
 // The script comes from a file and the output goes to files: through pipes, every one of the many
 // small writes would wake the test's reader threads, and the run would take several times longer.
 // A search path of the scratch folder alone and one program extension keep each failed program
-// search short.
-TEST(Robustness, TenThousandHostileLinesThenExit) {
+// search short. The ten thousand lines go to four shells, a quarter each, so that one shell's run
+// stays far inside the time a run may take on a busy machine.
+class Robustness : public testing::TestWithParam<int> {};
+
+constexpr int kLines = 10000;
+constexpr int kShells = 4;
+
+TEST_P(Robustness, TenThousandHostileLinesThenExit) {
     std::mt19937 random(20261208);
     std::string script;
-    for (int count = 0; count < 10000; ++count)
-        script += HostileLine(random) + "\r\n";
+    for (int count = 0; count < kLines; ++count) {
+        const std::string line = HostileLine(random) + "\r\n";
+        if (count * kShells / kLines == GetParam())
+            script += line;
+    }
     TempDir temp;
     temp.Write("script.txt", script + "exit\r\n");
     const std::string path = GetEnvVar("PATH");
@@ -73,5 +82,7 @@ TEST(Robustness, TenThousandHostileLinesThenExit) {
     ASSERT_GE(out.size(), end.size());
     EXPECT_EQ(out.substr(out.size() - end.size()), end) << "the shell did not reach the final exit";
 }
+
+INSTANTIATE_TEST_SUITE_P(Quarters, Robustness, testing::Range(0, kShells));
 
 }  // namespace
