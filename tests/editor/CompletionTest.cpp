@@ -128,11 +128,18 @@ TEST_F(Completion, LongFolderPartIsKeptWhole) {
     EXPECT_EQ(list.entries, std::vector<std::string>{folder + "file.txt"});
 }
 
-// A name the ANSI code page cannot spell would not open: its short name is put on the line instead.
-TEST_F(Completion, UnspellableNameBecomesItsShortName) {
+// A name the ANSI code page cannot spell would not open, and a back-quote on the line starts a
+// command: such a name is put on the line as its short name.
+TEST_F(Completion, NameTheLineCannotHoldBecomesItsShortName) {
+    temp.Write("long name`x.txt", "");
+    WIN32_FIND_DATAA entry;
+    FindClose(FindFirstFileA("long*", &entry));
+    if (entry.cAlternateFileName[0] == '\0')
+        GTEST_SKIP() << "the file system made no short name";
+    EXPECT_EQ(FindCompletions("long").entries, std::vector<std::string>{entry.cAlternateFileName});
+
     if (!CreateDirectoryW(L"\x0416uk", nullptr))
         GTEST_SKIP() << "cannot create a folder named outside the code page";
-    WIN32_FIND_DATAA entry;
     FindClose(FindFirstFileA("*uk", &entry));
     if (std::string(entry.cFileName) != "?uk" || entry.cAlternateFileName[0] == '\0')
         GTEST_SKIP() << "the search spells the name as " << entry.cFileName;
