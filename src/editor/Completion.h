@@ -16,10 +16,13 @@ struct CompletionList {
     std::size_t current = 0;
 };
 
-// Every entry whose name continues the word, each a whole replacement: the word's drive and folder as
-// typed, the stored name, a backslash behind a folder, double quotes around a text with a blank. A
-// leading double quote of the word is dropped; wildcards in it take part in the search. Empty for an
-// empty word, and when nothing matches or the system rejects the pattern.
+// Every entry whose name continues the word, each a whole replacement written so that the line runs
+// it as that path: the word's drive and folder as typed, the stored name, a backslash behind a folder,
+// each "%" doubled, double quotes around a text with a word delimiter or a batch file's syntax
+// character. A leading double quote of the word is dropped and its "%%" read as "%"; wildcards in it
+// take part in the search. A name holding a back-quote comes as its short name, or not at all. Empty
+// for an empty word, a word no name can match ('"', "<", ">", or ":" past the drive), and when nothing
+// matches or the system rejects the pattern.
 CompletionList FindCompletions(std::string_view word);
 
 // One Tab press: the first of a cycle searches, the next ones step through the list and wrap; the

@@ -84,6 +84,10 @@ TEST_F(ConsoleSession, KeyScripts) {
     temp.Write("Tab Folder\\twin2.txt", "");
     CreateDirectoryA(temp.File("Tab Folder\\Z\xFCrich").c_str(), nullptr);
     temp.Write("Tab Folder\\Z\xFCrich\\gr\xFC\xDF" "e.txt", "opened\r\n");
+    const std::string zurich = "Tab Folder\\Z\xFCrich\\";
+    for (const char* name : {"q`marker`b.txt", "100%done%.txt", "d"})
+        temp.Write(zurich + name, "");
+    temp.Write(zurich + "d=e.txt", "from d=e\r\n");
     const std::string wrapped = std::string(87, 'x') + "END";
     struct Case {
         std::string script;
@@ -93,7 +97,8 @@ TEST_F(ConsoleSession, KeyScripts) {
     // Each unknown word comes back in the not-recognized message, so the message shows the line the
     // editor handed over. Tab completes a folder with a blank in quotes; a second Tab steps to the
     // second of two matches. Names outside ASCII show as the file system spells them, in the line, the
-    // prompt and output; a key outside ASCII is still not taken.
+    // prompt and output; a key outside ASCII is still not taken. What Tab puts in runs as the name it
+    // found, and a name the line cannot hold (a back-quote would start a command) is not put in.
     const Case cases[] = {
         {"hello world{Enter}", "hello world", NotRecognized("hello") + "\r\n"},
         {"midlne{Left}{Left}i{Enter}", "midline", NotRecognized("midline") + "\r\n"},
@@ -112,6 +117,10 @@ TEST_F(ConsoleSession, KeyScripts) {
         {"cd{Enter}", "cd", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"copyin < gr{Tab}{Enter}", "copyin < gr\xFC\xDF" "e.txt", "opened\r\n\r\n"},
         {"gr\xFC\xDF" "e{Enter}", "gre", NotRecognized("gre") + "\r\n"},
+        {"printargs q{Tab}{Enter}", "printargs q", "[printargs q]\r\n0:[printargs]\r\n1:[q]\r\n\r\n"},
+        {"printargs 100%d{Tab}{Enter}", "printargs 100%%done%%.txt",
+         "[printargs 100%done%.txt]\r\n0:[printargs]\r\n1:[100%done%.txt]\r\n\r\n"},
+        {"copyin < d={Tab}{Enter}", "copyin < \"d=e.txt\"", "from d=e\r\n\r\n"},
         {"{Enter}", "", ""},
     };
     for (const Case& c : cases) {
@@ -120,6 +129,7 @@ TEST_F(ConsoleSession, KeyScripts) {
         EXPECT_EQ(Run(c.script), RowsOf(prompt + c.line + "\r\n" + c.output, Width()));
     }
     EXPECT_EQ(CursorRow(), temp.Path() + "\\Tab Folder\\Z\xFCrich>");
+    EXPECT_EQ(GetFileAttributesA(temp.File(zurich + "marker.ran").c_str()), INVALID_FILE_ATTRIBUTES);
     shell.Type("exit{Enter}");
     EXPECT_EQ(shell.WaitForExit(), 0u);
 }

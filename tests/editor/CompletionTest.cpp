@@ -18,7 +18,8 @@ protected:
     Completion() {
         for (const char* folder : {"alpine", "Spaced Out", "sub"})
             CreateDirectoryA(temp.File(folder).c_str(), nullptr);
-        for (const char* file : {"alpha.txt", "readme.txt", "xy.txt", "xyz.txt", "sub\\file.txt"})
+        for (const char* file : {"alpha.txt", "readme.txt", "xy.txt", "xyz.txt", "sub\\file.txt", "q`zqm`b.txt",
+                                 "100%done%.txt", "100.txt", "d=e.txt", "d", "m&m.txt"})
             temp.Write(file, "");
         SetCurrentDir(temp.Path());
     }
@@ -52,6 +53,15 @@ TEST_F(Completion, TabReplacesTheWordAtTheCursor) {
         {"type alp{Tab}{Shift}{Tab}|", "type alpha.txt|", 0},
         {"type x?.t{Tab}|", "type xy.txt|", 0},
         {"type x*.t{Tab}{Tab}|", "type xyz.txt|", 0},
+        // What Tab puts in runs as that name: "%" doubled, quotes around a delimiter or a batch
+        // file's syntax character, no back-quote; a word no name can match is not searched.
+        {"set X > 100%d{Tab}|", "set X > 100%%done%%.txt|", 0},
+        {"type 100%%d{Tab}{Shift}{Tab}|", "type 100%%done%%.txt|", 0},
+        {"copyin < d={Tab}{Tab}|", "copyin < \"d=e.txt\"|", 0},
+        {"type m&{Tab}|", "type \"m&m.txt\"|", 0},
+        {"type q{Tab}|", "type q|", 1},
+        {"type al:{Tab}|", "type al:|", 1},
+        {"type x>{Tab}|", "type x>|", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
@@ -118,11 +128,18 @@ TEST_F(Completion, LongFolderPartIsKeptWhole) {
     EXPECT_EQ(list.entries, std::vector<std::string>{folder + "file.txt"});
 }
 
-// A name the ANSI code page cannot spell would not open: its short name is put on the line instead.
-TEST_F(Completion, UnspellableNameBecomesItsShortName) {
+// A name the ANSI code page cannot spell would not open, and a back-quote on the line starts a
+// command: such a name is put on the line as its short name.
+TEST_F(Completion, NameTheLineCannotHoldBecomesItsShortName) {
+    temp.Write("long name`x.txt", "");
+    WIN32_FIND_DATAA entry;
+    FindClose(FindFirstFileA("long*", &entry));
+    if (entry.cAlternateFileName[0] == '\0')
+        GTEST_SKIP() << "the file system made no short name";
+    EXPECT_EQ(FindCompletions("long").entries, std::vector<std::string>{entry.cAlternateFileName});
+
     if (!CreateDirectoryW(L"\x0416uk", nullptr))
         GTEST_SKIP() << "cannot create a folder named outside the code page";
-    WIN32_FIND_DATAA entry;
     FindClose(FindFirstFileA("*uk", &entry));
     if (std::string(entry.cFileName) != "?uk" || entry.cAlternateFileName[0] == '\0')
         GTEST_SKIP() << "the search spells the name as " << entry.cFileName;
