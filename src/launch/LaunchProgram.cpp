@@ -48,8 +48,8 @@ void LaunchProgram(StageHandles handles, const std::string& command, bool wait) 
 
     // An empty path is never handed to the system, whose answer for it varies. A line too long to
     // carry is refused only for a program that exists: a missing one is named as not recognized.
-    // ERRORLEVEL is the shell's own: a batch file's processor reads a variable of that name in place of
-    // its own last exit code, so inherited it would freeze every test of an exit code in the file.
+    // ERRORLEVEL stays the shell's own: a batch file's processor reads a variable of that name in
+    // place of its own last exit code, so inherited it would freeze every exit-code test in the file.
     ProcessRecord process;
     if (!program.empty() && CharacterCount(CP_ACP, start.commandLine) > kCommandLineMax) {
         WriteCommandLineTooLong();
