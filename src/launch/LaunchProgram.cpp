@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "command/Scanner.h"
+#include "launch/BatchFile.h"
 #include "launch/ProcessRecord.h"
 #include "launch/ProgramSearch.h"
 #include "launch/Shortcut.h"
 #include "launch/StartupRecord.h"
 #include "platform/CodePage.h"
 #include "platform/Environment.h"
+#include "platform/EnvironmentBlock.h"
 #include "platform/Handles.h"
 #include "platform/Messages.h"
 #include "platform/Output.h"
@@ -38,16 +40,21 @@ void LaunchProgram(StageHandles handles, const std::string& command, bool wait) 
     // take an empty program name and shift every argument by one.
     std::size_t cursor = 0;
     SkipDelimiters(command, cursor);
-    const std::string commandLine = command.substr(cursor);
+    const std::size_t first = cursor;
     const std::string name = NextToken(command, cursor);
     const std::string program = ProgramPath(name);
+    const ChildStart start =
+        IsBatchFile(program) ? BatchStart(program, command.substr(cursor)) : ChildStart{program, command.substr(first)};
 
     // An empty path is never handed to the system, whose answer for it varies. A line too long to
     // carry is refused only for a program that exists: a missing one is named as not recognized.
+    // ERRORLEVEL stays the shell's own: a batch file's processor reads a variable of that name in
+    // place of its own last exit code, so inherited it would freeze every exit-code test in the file.
     ProcessRecord process;
-    if (!program.empty() && CharacterCount(CP_ACP, commandLine) > kCommandLineMax) {
+    if (!program.empty() && CharacterCount(CP_ACP, start.commandLine) > kCommandLineMax) {
         WriteCommandLineTooLong();
-    } else if (program.empty() || !process.Start(program, commandLine, startup)) {
+    } else if (program.empty() ||
+               !process.Start(start.application, start.commandLine, EnvironmentBlockWithout(L"ERRORLEVEL"), startup)) {
         WriteNotRecognized(startup.Error(), name);
     } else {
         if (wait)

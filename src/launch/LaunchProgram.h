@@ -11,7 +11,8 @@
 inline constexpr std::size_t kCommandLineMax = 32766;
 
 // Finds the program named by the command's first word (through PATH and PATHEXT, following a .LNK
-// shortcut), starts it with the command line as typed and the stage's handles as its standard
+// shortcut), starts it with the command line as typed (a batch file through the command processor,
+// named by its full path), the environment without ERRORLEVEL and the stage's handles as its standard
 // handles, waits for it when asked, and puts its exit code into ERRORLEVEL. A program that is not
 // found gets the not-recognised message on the error handle, and a command line longer than
 // kCommandLineMax characters is refused with WriteCommandLineTooLong; ERRORLEVEL then stays as it

@@ -3,17 +3,24 @@
 
 #include "platform/WindowsError.h"
 
-bool ProcessRecord::Start(const std::string& program, const std::string& commandLine, StartupRecord& startup) {
+bool ProcessRecord::Start(const std::string& program, const std::string& commandLine, std::wstring environment,
+                          StartupRecord& startup) {
     // CreateProcessA may write into the command line it is given.
     std::string line = commandLine;
     PROCESS_INFORMATION info{};
     if (!CreateProcessA(program.c_str(), line.data(), nullptr, nullptr, startup.InheritsHandles(),
-                        EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr, startup.Info(), &info)) {
+                        EXTENDED_STARTUPINFO_PRESENT | CREATE_UNICODE_ENVIRONMENT, environment.data(), nullptr,
+                        startup.Info(), &info)) {
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return false;
         throw CWindowsError(code, kWindowsErrorContext);
     }
+    // Wine starts a Unix program (npm writes a Unix script beside each .cmd shim) and hands back no
+    // process handle and a thread "handle" that is none: it can be neither waited for nor asked for
+    // its exit code. Windows refuses such a file as no program at all, and so does the shell.
+    if (info.hProcess == nullptr)
+        throw CWindowsError(ERROR_BAD_EXE_FORMAT, kWindowsErrorContext);
     process_ = OwnedHandle(info.hProcess);
     thread_ = OwnedHandle(info.hThread);
     return true;

@@ -14,10 +14,12 @@ class ProcessRecord {
 public:
     ProcessRecord() = default;
 
-    // Starts the program file with the command line, the shell's environment and current directory,
-    // and the startup record's handles. False when the system cannot find the file or its folder
-    // (codes 2 and 3); throws CWindowsError for any other refusal.
-    bool Start(const std::string& program, const std::string& commandLine, StartupRecord& startup);
+    // Starts the program file with the command line, the environment block (UTF-16), the shell's
+    // current directory and the startup record's handles. False when the system cannot find the file
+    // or its folder (codes 2 and 3); throws CWindowsError for any other refusal, and with code 193
+    // (not a program) when the system started something without a process handle.
+    bool Start(const std::string& program, const std::string& commandLine, std::wstring environment,
+               StartupRecord& startup);
 
     // WaitForSingleObject on the process; throws CWindowsError when the wait fails.
     DWORD Wait(DWORD milliseconds) const;

@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "platform/CodePage.h"
 #include "platform/Environment.h"
 #include "platform/GrowingBuffer.h"
 
@@ -14,6 +15,12 @@ std::string SearchProgramPath(const std::string& name, const std::string& extens
     return ReadGrowing([&](char* buffer, std::uint32_t size) {
         return SearchPathA(nullptr, name.c_str(), extension.c_str(), size, buffer, nullptr);
     });
+}
+
+// Whether the path ends in the extension, compared as file names are: without regard to case.
+bool EndsWithExtension(const std::string& path, const std::string& extension) {
+    return path.size() >= extension.size() &&
+           ToUpperCase(std::string_view(path).substr(path.size() - extension.size())) == ToUpperCase(extension);
 }
 
 }  // namespace
@@ -32,7 +39,18 @@ std::string FindProgram(const std::string& name) {
         }
         return {};
     };
-    if (std::string path = eachEntry([&name](const std::string& entry) { return SearchProgramPath(name, entry); });
+    const std::size_t lastPart = name.find_last_of("\\/:") + 1;
+    const bool extensionAdded = name.find('.', lastPart) == std::string::npos;
+    if (std::string path = eachEntry([&name, extensionAdded](const std::string& entry) {
+            std::string found = SearchProgramPath(name, entry);
+            // A trial of an extension finds only a file that ends in it. Wine answers a name with a
+            // folder in front (".\tsc", "..\x", "Z:\bin\tsc") with the file of the bare name, where
+            // there is one, whatever the extension, and npm puts a Unix script beside each .cmd shim:
+            // the trial then asks for the name with the extension on it.
+            if (extensionAdded && !found.empty() && !EndsWithExtension(found, entry))
+                found = SearchProgramPath(name + entry, "");
+            return found;
+        });
         !path.empty() || name.find('.') == std::string::npos)
         return path;
     // The system adds no extension to a name that seems to have one ("my.tool"): as a last resort each

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Environment.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 #include "support/Transcript.h"
@@ -15,9 +16,7 @@ namespace {
 class LaunchTranscript : public ::testing::Test {
 protected:
     // The typed line that shows ERRORLEVEL, and what it prints.
-    TypedStep ErrorLevel(const std::string& value) const {
-        return {"showenv ERRORLEVEL", "cd=" + temp.Path() + "\r\nERRORLEVEL=" + value + "\r\n\r\n"};
-    }
+    static TypedStep ErrorLevel(const std::string& value) { return {"set ERRORLEVEL", "ERRORLEVEL=" + value + "\r\n\r\n"}; }
     void Expect(const std::vector<TypedStep>& steps, const std::string& err = "") const {
         const ScriptTranscript transcript = TranscriptOf(temp.Path(), steps);
         ExpectShellRun(temp.Path(), transcript.script, transcript.out, err);
@@ -26,12 +25,20 @@ protected:
     TempDir temp;
 };
 
+// Each line runs after a program that ended with 0. A child never sees the shell's ERRORLEVEL: a batch
+// file's processor would read it in place of its own exit codes (batlevel ends with the code of the
+// program it ran), and a pipeline's earlier stage still running leaves 259 there.
 TEST_F(LaunchTranscript, ExitCodesBecomeSignedErrorLevels) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"0", "0"}, {"1", "1"}, {"3221225477", "-1073741819"}, {"4294967295", "-1"}};
-    for (const auto& [code, level] : cases) {
-        SCOPED_TRACE(code);
-        Expect({{"exitwith " + code, "\r\n"}, ErrorLevel(level)});
+    const std::pair<TypedStep, std::string> cases[] = {
+        {{"exitwith 1", "\r\n"}, "1"},
+        {{"exitwith 3221225477", "\r\n"}, "-1073741819"},
+        {{"exitwith 4294967295", "\r\n"}, "-1"},
+        {{"batlevel 7", "\r\n"}, "7"},
+        {{"sleepms 300 | batlevel 7", "\r\n\r\n"}, "7"}};
+    const TypedStep childSees = {"showenv ERRORLEVEL", "cd=" + temp.Path() + "\r\nERRORLEVEL=<unset>\r\n\r\n"};
+    for (const auto& [step, level] : cases) {
+        SCOPED_TRACE(step.line);
+        Expect({{"exitwith 0", "\r\n"}, step, ErrorLevel(level), childSees});
     }
 }
 
@@ -45,6 +52,13 @@ TEST_F(LaunchTranscript, TheChildReceivesTheLineFromItsFirstWord) {
     ASSERT_TRUE(CopyFileA(BinPath("printargs.exe").c_str(), temp.File("my args.exe").c_str(), TRUE));
     ASSERT_TRUE(CopyFileA(BinPath("printargs.exe").c_str(), temp.File("name.exe").c_str(), TRUE));
     ASSERT_TRUE(CopyFileA(BinPath("printargs.exe").c_str(), temp.File("my.tool.exe").c_str(), TRUE));
+    // The search takes tool.bat on PATH before tool.cmd here, as .BAT comes first in PATHEXT.
+    temp.Write("tool.cmd", "@echo cmd [%*]\r\n");
+    ASSERT_TRUE(CreateDirectoryA(temp.File("onpath").c_str(), nullptr));
+    temp.Write("onpath\\tool.bat", "@echo bat [%*]\r\n");
+    const std::string path = GetEnvVar("PATH");
+    SetEnvVar("PATH", temp.File("onpath") + ";" + path);
+    const std::string batargs = "\"" + BinPath("batargs.bat") + "\"";
     struct Case {
         std::string line;
         std::string output;
@@ -57,11 +71,16 @@ TEST_F(LaunchTranscript, TheChildReceivesTheLineFromItsFirstWord) {
         {"my.tool a", "[my.tool a]\r\n0:[my.tool]\r\n1:[a]\r\n"},
         // Leading blanks, tabs and "=" would give the child an empty program name and shift its arguments.
         {" \t=printargs a  b", "[printargs a  b]\r\n0:[printargs]\r\n1:[a]\r\n2:[b]\r\n"},
+        // A batch file runs by the path the search found (here beside tarvik.exe), quotes and all.
+        {"batargs a \"b c\"", batargs + " [a \"b c\"]\r\n"},
+        {"\"batargs\" \"a&b\" \"c\"", batargs + " [\"a&b\" \"c\"]\r\n"},
+        {"tool x", "bat [x]\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         Expect({{c.line, c.output + "\r\n"}});
     }
+    SetEnvVar("PATH", path);
 }
 
 }  // namespace

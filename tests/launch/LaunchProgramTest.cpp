@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <optional>
+#include <vector>
 
 #include "launch/LaunchProgram.h"
 #include "launch/Shortcut.h"
@@ -96,8 +97,12 @@ protected:
 
 TEST_F(Launch, ShortcutsRefusalsAndMissingPrograms) {
     MakeShortcut(temp.File("link.LNK"), BinPath("printargs.exe"));
+    MakeShortcut(temp.File("golink.LNK"), BinPath("batargs.bat"));
     temp.Write("broken.LNK", "not a shortcut");
     temp.Write("notes.txt", "text");
+    // What npm writes for a tool: a Unix script, and beside it the .cmd shim that Windows runs.
+    temp.Write("shim", "#!/bin/sh\n");
+    temp.Write("shim.cmd", "@echo shim [%*]\r\n");
     EXPECT_EQ(ResolveShortcut(temp.File("link.LNK")), BinPath("printargs.exe"));
     EXPECT_EQ(ResolveShortcut(temp.File("broken.LNK")), "");
     EXPECT_EQ(ResolveShortcut(temp.File("missing.LNK")), "");
@@ -108,31 +113,39 @@ TEST_F(Launch, ShortcutsRefusalsAndMissingPrograms) {
         std::string command;
         std::string out;
         std::string err;
-        bool raises;
+        DWORD raises;  // the code of the error raised, 0 for none
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         // The target receives the line as typed, its first word still naming the shortcut.
         {Quoted(temp.File("link.LNK")) + " a", "[" + Quoted(temp.File("link.LNK")) + " a]\r\n0:[" +
                                                    temp.File("link.LNK") + "]\r\n1:[a]\r\n",
-         "", false},
+         "", 0},
         // File names ignore case, so every spelling of ".LNK" is followed.
         {Quoted(temp.File("link.lnk")), "[" + Quoted(temp.File("link.lnk")) + "]\r\n0:[" + temp.File("link.lnk") + "]\r\n",
-         "", false},
-        {Quoted(temp.File("notes.txt")), "", "", true},
-        {Quoted(temp.File("broken.LNK")), "", "'" + temp.File("broken.LNK") + notRecognized, false},
-        {"no-such-program x", "", "'no-such-program" + notRecognized, false},
+         "", 0},
+        // A batch file gets the path it was found by, not the shortcut's name, which the command
+        // processor would look up again.
+        {Quoted(temp.File("golink")) + " p q", Quoted(BinPath("batargs.bat")) + " [p q]\r\n", "", 0},
+        // An extension tried for a name with a folder in front finds only a file that ends in it.
+        {Quoted(temp.File("shim")) + " x", "shim [x]\r\n", "", 0},
+        {Quoted(temp.File("notes.txt")), "", "", ERROR_BAD_EXE_FORMAT},
+        {Quoted(temp.File("broken.LNK")), "", "'" + temp.File("broken.LNK") + notRecognized, 0},
+        {"no-such-program x", "", "'no-such-program" + notRecognized, 0},
     };
+    // Wine starts a Unix program without a process handle, which is no program the shell can run (the
+    // empty entry at the end of PATHEXT finds it).
+    if (GetFileAttributesA("Z:\\bin\\true") != INVALID_FILE_ATTRIBUTES)
+        cases.push_back({"Z:\\bin\\true", "", "", ERROR_BAD_EXE_FORMAT});
+    const std::string pathExt = GetEnvVar("PATHEXT");
+    SetEnvVar("PATHEXT", ".LNK;.COM;.EXE;.BAT;.CMD;");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         const Outcome outcome = Run(c.command);
         EXPECT_EQ(outcome.out, c.out);
         EXPECT_EQ(outcome.err, c.err);
-        ASSERT_EQ(outcome.error.has_value(), c.raises);
-        if (outcome.error) {
-            EXPECT_NE(outcome.error->code, static_cast<std::uint32_t>(ERROR_FILE_NOT_FOUND));
-            EXPECT_NE(outcome.error->code, static_cast<std::uint32_t>(ERROR_PATH_NOT_FOUND));
-        }
+        EXPECT_EQ(outcome.error ? outcome.error->code : 0, c.raises);
     }
+    SetEnvVar("PATHEXT", pathExt);
 }
 
 // A handle that is not inheritable reaches the child as a duplicate, released when the launch ends:

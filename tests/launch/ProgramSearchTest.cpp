@@ -12,8 +12,8 @@
 
 namespace {
 
-// Names are searched bare, in the current folder: the system tries a name that holds a path as it
-// stands before any extension, which would hide the order of the trials.
+// Names are searched in the current folder. Wine tries a name that holds a folder as it stands before
+// any extension; the search must keep the order of the trials even so.
 class ProgramSearch : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -50,6 +50,8 @@ TEST_F(ProgramSearch, TriesEachExtensionInTheListsOrder) {
         {".EXE;.COM", {"my.tool.COM", "my.tool.EXE"}, "my.tool", "my.tool.EXE"},
         {".EXE;.COM", {"my.tool.COM"}, "my.tool", "my.tool.COM"},
         {".EXE", {"my.tool.BAT"}, "my.tool", ""},
+        // A name with a folder in front: an extension's trial finds only a file that ends in it.
+        {".COM;.CMD;", {"tool", "tool.CMD"}, ".\\tool", "tool.CMD"},
     };
     int folder = 0;
     for (const Case& c : cases) {
