@@ -12,7 +12,7 @@ bool ProcessRecord::Start(const std::string& program, const std::string& command
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return false;
-        throw CWindowsError(code, kWindowsErrorContext);
+        throw CWindowsError(code, kWindowsErrorContext, program);
     }
     process_ = OwnedHandle(info.hProcess);
     thread_ = OwnedHandle(info.hThread);
