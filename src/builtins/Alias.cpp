@@ -20,24 +20,30 @@ void WriteAlias(HANDLE output, std::string_view name, const std::string& replace
     WriteOutputLine(output, std::string(name) + "=" + replacement);
 }
 
-void ListAliases(CReg& key, HANDLE output) {
+// Every alias in the registry's order; an alias too long to show is named on the error handle, and
+// the listing goes on. Values that are no alias are left out.
+void ListAliases(CReg& key, HANDLE output, HANDLE error) {
     std::string name(kNameCapacity, '\0');
-    RegValue value;
     for (DWORD index = 0;; ++index) {
         DWORD nameLength = kNameCapacity;
-        if (!key.EnumValue(index, name.data(), nameLength, value))
+        if (!key.EnumValue(index, name.data(), nameLength))
             return;
-        WriteAlias(output, std::string_view(name).substr(0, nameLength), value.Text());
+        const std::string each = name.substr(0, nameLength);
+        const StoredAlias alias = ReadAlias(key, each);
+        if (alias.state == StoredAlias::State::Text)
+            WriteAlias(output, each, alias.text);
+        else if (alias.state == StoredAlias::State::TooLong)
+            WriteAliasTooLong(error, each);
     }
 }
 
-// An undefined name still prints its name and "="; both come before the value is read, so a value
-// that cannot be read leaves them in front of the error.
-void ShowAlias(CReg& key, HANDLE output, const std::string& name) {
-    WriteOutput(output, name + "=");
-    RegValue value;
-    const bool found = key.QueryValue(name.c_str(), value);
-    WriteOutputLine(output, found ? value.Text() : std::string());
+// An undefined name still prints its name and "=".
+void ShowAlias(CReg& key, HANDLE output, HANDLE error, const std::string& name) {
+    const StoredAlias alias = ReadAlias(key, name);
+    if (alias.state == StoredAlias::State::TooLong)
+        WriteAliasTooLong(error, name);
+    else
+        WriteAlias(output, name, alias.text);
 }
 
 void DefineAlias(CReg& key, HANDLE error, const std::string& name, const std::string& replacement) {
@@ -55,14 +61,14 @@ void AliasCommand(HANDLE /*input*/, HANDLE output, HANDLE error, const std::stri
     CReg key = OpenAliasKey();
     SkipDelimiters(text, cursor);
     if (cursor == text.size())
-        return ListAliases(key, output);
+        return ListAliases(key, output, error);
     // Names and texts are raw: blanks and quotes are kept as typed, on both sides of the "=".
     const std::size_t equals = text.find('=', cursor);
     const std::string name = text.substr(cursor, equals == std::string::npos ? std::string::npos : equals - cursor);
     if (CharacterCount(CP_ACP, name) > kAliasNameMax)
         return WriteTooLong(error, "Alias name", kAliasNameMax);
     if (equals == std::string::npos)
-        return ShowAlias(key, output, name);
+        return ShowAlias(key, output, error, name);
     const std::string replacement = text.substr(equals + 1);
     if (replacement.empty())
         key.DeleteValue(name.c_str());

@@ -9,9 +9,8 @@
 void ExpandAlias(StageHandles& handles, const std::string& text, bool wait) {
     // Built before the handles move: function arguments are evaluated in no fixed order, and a
     // failed lookup must leave the handles with the caller.
-    const std::optional<std::string> command = AliasedCommand(text);
+    const std::optional<std::string> command = AliasedCommand(text, handles.Error());
     if (!command) {
-        WriteCommandLineTooLong();
         handles.Release();
         return;
     }

@@ -14,7 +14,7 @@ bool ProcessRecord::Start(const std::string& program, const std::string& command
         const DWORD code = GetLastError();
         if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND)
             return false;
-        throw CWindowsError(code, kWindowsErrorContext);
+        throw CWindowsError(code, kWindowsErrorContext, program);
     }
     // Wine starts a Unix program (npm writes a Unix script beside each .cmd shim) and hands back no
     // process handle and a thread "handle" that is none: it can be neither waited for nor asked for

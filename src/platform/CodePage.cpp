@@ -37,16 +37,20 @@ std::optional<std::array<wchar_t, 256>> SingleByteAnsiCharacters() {
     return characters;
 }
 
-std::optional<std::string> FromWide(std::uint32_t codePage, std::wstring_view text) {
+namespace {
+
+// Exact: nothing when a character has no equivalent. Otherwise such a character becomes the page's
+// default character, and still never a best-fit look-alike.
+std::optional<std::string> ConvertFromWide(std::uint32_t codePage, std::wstring_view text, bool exact) {
     if (text.empty())
         return std::string();
     // For UTF-8 Windows refuses both WC_NO_BEST_FIT_CHARS and a used-default flag (Wine accepts
     // them); there the only text without an equivalent is an unpaired surrogate, which
     // WC_ERR_INVALID_CHARS turns into a failure instead of a replacement character.
     const bool utf8 = (codePage == CP_ACP ? GetACP() : codePage) == CP_UTF8;
-    const DWORD flags = utf8 ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    const DWORD flags = utf8 ? (exact ? WC_ERR_INVALID_CHARS : 0) : WC_NO_BEST_FIT_CHARS;
     BOOL defaulted = FALSE;
-    BOOL* const used = utf8 ? nullptr : &defaulted;
+    BOOL* const used = utf8 || !exact ? nullptr : &defaulted;
     const int size = static_cast<int>(text.size());
     const int length = WideCharToMultiByte(codePage, flags, text.data(), size, nullptr, 0, nullptr, used);
     if (length <= 0 || defaulted)
@@ -55,6 +59,16 @@ std::optional<std::string> FromWide(std::uint32_t codePage, std::wstring_view te
     if (WideCharToMultiByte(codePage, flags, text.data(), size, bytes.data(), length, nullptr, used) != length || defaulted)
         return std::nullopt;
     return bytes;
+}
+
+}  // namespace
+
+std::optional<std::string> FromWide(std::uint32_t codePage, std::wstring_view text) {
+    return ConvertFromWide(codePage, text, true);
+}
+
+std::string ToAnsi(std::wstring_view text) {
+    return ConvertFromWide(CP_ACP, text, false).value_or(std::string());
 }
 
 std::size_t CharacterCount(std::uint32_t codePage, std::string_view text) {

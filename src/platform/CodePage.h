@@ -33,6 +33,11 @@ std::optional<std::array<wchar_t, 256>> SingleByteAnsiCharacters();
 // name other files. In UTF-8, where every character has one, an unpaired surrogate is what fails.
 std::optional<std::string> FromWide(std::uint32_t codePage, std::wstring_view text);
 
+// UTF-16 text in the ANSI code page, the way the ...A calls hand text over, except that a character
+// with no equivalent there becomes the page's default character ("?", which names no file) and never
+// a best-fit look-alike.
+std::string ToAnsi(std::wstring_view text);
+
 // How many characters the text of the code page holds as Windows counts them for its length limits:
 // UTF-16 units, so a two-byte character of a double-byte page or of UTF-8 counts once (a character
 // beyond the 16-bit range counts twice). The byte count in a single-byte page.

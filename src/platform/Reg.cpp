@@ -87,10 +87,14 @@ void CReg::SetValue(const char* name, const RegValue& value) {
           "CReg::SetValue: ");
 }
 
-bool CReg::EnumValue(DWORD index, char* name, DWORD& nameLength, RegValue& value) {
-    value.size = kRegDataCapacity;
-    const LONG status = RegEnumValueA(key_, index, name, &nameLength, nullptr, &value.type,
-                                      reinterpret_cast<BYTE*>(value.data), &value.size);
+bool CReg::EnumValue(DWORD index, char* name, DWORD& nameLength, RegValue* value) {
+    if (value != nullptr)
+        value->size = kRegDataCapacity;
+    const LONG status =
+        value == nullptr
+            ? RegEnumValueA(key_, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr)
+            : RegEnumValueA(key_, index, name, &nameLength, nullptr, &value->type, reinterpret_cast<BYTE*>(value->data),
+                            &value->size);
     if (status == ERROR_NO_MORE_ITEMS)
         return false;
     Check(status, "CReg::EnumValue: ");

@@ -59,8 +59,9 @@ public:
     void SetValue(const char* name, const RegValue& value);
 
     // Reads the value at the index: its name into the buffer, whose capacity nameLength gives going
-    // in and which holds the name's length coming out. False past the last value.
-    bool EnumValue(DWORD index, char* name, DWORD& nameLength, RegValue& value);
+    // in and which holds the name's length coming out, and its data when a value buffer is given (a
+    // value larger than the data area then raises). False past the last value.
+    bool EnumValue(DWORD index, char* name, DWORD& nameLength, RegValue* value = nullptr);
 
     // Removes the named value; a missing value raises too.
     void DeleteValue(const char* name);

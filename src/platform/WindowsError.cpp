@@ -5,11 +5,14 @@
 
 #include <utility>
 
-CWindowsError::CWindowsError(std::uint32_t errorCode, std::string errorContext)
-    : code(errorCode), context(std::move(errorContext)) {}
+CWindowsError::CWindowsError(std::uint32_t errorCode, std::string errorContext, std::string errorSubject)
+    : code(errorCode), context(std::move(errorContext)), subject(std::move(errorSubject)) {}
 
 std::string CWindowsError::Text() const {
-    return context + FormatSystemMessage(code);
+    std::string message = FormatSystemMessage(code);
+    for (std::size_t at = 0; (at = message.find("%1", at)) != std::string::npos; at += subject.size())
+        message.replace(at, 2, subject);
+    return context + message;
 }
 
 std::string FormatSystemMessage(std::uint32_t code) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Environment.h"
+#include "platform/WindowsError.h"
 #include "support/TempDir.h"
 #include "support/TestPaths.h"
 #include "support/Transcript.h"
@@ -46,6 +47,11 @@ TEST_F(LaunchTranscript, AProgramNotFoundLeavesErrorLevelAlone) {
     Expect({{"exitwith 7", "\r\n"}, {"no-such-program", "\r\n"}, ErrorLevel("7")},
            "'no-such-program' is not recognized as an internal or external command,\r\n"
            "operable program or batch file.\r\n");
+    // A file that is no program: the system's message names it where its text has a place for it.
+    temp.Write("notes.txt", "text");
+    Expect({{"exitwith 7", "\r\n"}, {"notes.txt", "\r\n"}, ErrorLevel("7")},
+           "Windows Error : " + FormatSystemMessage(ERROR_BAD_EXE_FORMAT).replace(
+                                    FormatSystemMessage(ERROR_BAD_EXE_FORMAT).find("%1"), 2, temp.File("notes.txt")));
 }
 
 TEST_F(LaunchTranscript, TheChildReceivesTheLineFromItsFirstWord) {

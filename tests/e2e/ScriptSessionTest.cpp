@@ -1,6 +1,7 @@
 // The real tarvik.exe run on scripts: its transcripts compared byte for byte.
 #include <gtest/gtest.h>
 
+#include "platform/Environment.h"
 #include "platform/RedirectFile.h"
 #include "support/ProcessRun.h"
 #include "support/TempDir.h"
@@ -57,6 +58,13 @@ TEST_F(ScriptSession, Transcripts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ExpectShellRun(temp.Path(), c.script, c.out, c.err, c.exitCode);
+    }
+    // Handed down by the test's own run that sets it: a value one longer than the setter keeps.
+    const std::string longest = GetEnvVar("TARVIK_LONGEST");
+    if (!longest.empty()) {
+        SCOPED_TRACE("a variable of 32,767 characters");
+        ExpectShellRun(temp.Path(), "set TARVIK_LONGEST\r\nexit\r\n",
+                       Typed("set TARVIK_LONGEST") + "TARVIK_LONGEST=" + longest + "\r\n\r\n" + Typed("exit") + "\r\n", "");
     }
 }
 

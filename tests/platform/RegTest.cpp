@@ -100,7 +100,7 @@ TEST_F(Reg, EnumerationVisitsEveryValueOnceThenEnds) {
     char name[1024];
     DWORD nameLength = sizeof name;
     RegValue value;
-    EXPECT_FALSE(key_.EnumValue(0, name, nameLength, value)) << "an empty key";
+    EXPECT_FALSE(key_.EnumValue(0, name, nameLength, &value)) << "an empty key";
 
     const std::set<std::string> stored = {"one", "Two", "three", "a b"};
     for (const std::string& each : stored)
@@ -108,7 +108,7 @@ TEST_F(Reg, EnumerationVisitsEveryValueOnceThenEnds) {
     std::multiset<std::string> seen;
     for (DWORD index = 0; index < 10; ++index) {
         nameLength = sizeof name;
-        if (!key_.EnumValue(index, name, nameLength, value))
+        if (!key_.EnumValue(index, name, nameLength, &value))
             break;
         const std::string found(name, nameLength);
         EXPECT_EQ(value.Text(), found + " text");
@@ -121,9 +121,14 @@ TEST_F(Reg, ValueLargerThanTheDataAreaRaises) {
     SetHuge("huge");
     RegValue value;
     ExpectRaises([&] { key_.QueryValue("huge", value); }, "CReg::QueryValue: ", ERROR_MORE_DATA);
+    EXPECT_EQ(value.type, static_cast<DWORD>(REG_SZ)) << "the type is named even when the data does not fit";
     char name[1024];
     DWORD nameLength = sizeof name;
-    ExpectRaises([&] { key_.EnumValue(0, name, nameLength, value); }, "CReg::EnumValue: ", ERROR_MORE_DATA);
+    ExpectRaises([&] { key_.EnumValue(0, name, nameLength, &value); }, "CReg::EnumValue: ", ERROR_MORE_DATA);
+    // Its name alone can still be enumerated.
+    nameLength = sizeof name;
+    ASSERT_TRUE(key_.EnumValue(0, name, nameLength));
+    EXPECT_EQ(std::string(name, nameLength), "huge");
 }
 
 TEST_F(Reg, ClosingAndReplacingKeys) {

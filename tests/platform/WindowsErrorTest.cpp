@@ -33,6 +33,11 @@ TEST(WindowsError, MessageWithInsertKeepsItsPlaceholder) {
     // Code 193 (not a valid program) has an insert in its text; it must be looked up, not refused.
     const std::string message = FormatSystemMessage(ERROR_BAD_EXE_FORMAT);
     EXPECT_NE(message.find("%1"), std::string::npos) << message;
+    // The error's text names the program there, or leaves the place empty; never "%1" itself.
+    const std::string named = CWindowsError(ERROR_BAD_EXE_FORMAT, kWindowsErrorContext, "C:\\t\\x.txt").Text();
+    EXPECT_NE(named.find("C:\\t\\x.txt"), std::string::npos) << named;
+    for (const std::string& text : {named, CWindowsError(ERROR_BAD_EXE_FORMAT, kWindowsErrorContext).Text()})
+        EXPECT_EQ(text.find("%1"), std::string::npos) << text;
 }
 
 TEST(WindowsError, UnknownCodeGivesContextAlone) {
