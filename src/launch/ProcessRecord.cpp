@@ -20,7 +20,7 @@ bool ProcessRecord::Start(const std::string& program, const std::string& command
     // process handle and a thread "handle" that is none: it can be neither waited for nor asked for
     // its exit code. Windows refuses such a file as no program at all, and so does the shell.
     if (info.hProcess == nullptr)
-        throw CWindowsError(ERROR_BAD_EXE_FORMAT, kWindowsErrorContext);
+        throw CWindowsError(ERROR_BAD_EXE_FORMAT, kWindowsErrorContext, program);
     process_ = OwnedHandle(info.hProcess);
     thread_ = OwnedHandle(info.hThread);
     return true;
