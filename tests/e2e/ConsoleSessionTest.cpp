@@ -112,7 +112,7 @@ TEST_F(ConsoleSession, KeyScripts) {
         {"cd{Enter}", "cd", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"cd > CON{Enter}", "cd > CON", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"cd >> CONOUT${Enter}", "cd >> CONOUT$", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
-        {"gr{Tab} 2> CON{Enter}", "gr\xFC\xDF" "e.txt 2> CON", NotRecognized("gr\xFC\xDF" "e.txt") + "\r\n"},
+        {"gr{Tab}{Back}{Back}{Back}{Back} 2> CON{Enter}", "gr\xFC\xDF" "e 2> CON", NotRecognized("gr\xFC\xDF" "e") + "\r\n"},
         {"copyin < gr{Tab}{Enter}", "copyin < gr\xFC\xDF" "e.txt", "opened\r\n\r\n"},
         {"gr\xFC\xDF" "e{Enter}", "gre", NotRecognized("gre") + "\r\n"},
         {"{Enter}", "", ""},

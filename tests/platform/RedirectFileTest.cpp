@@ -49,8 +49,9 @@ TEST(RedirectFile, WritingModesOnExistingAndMissingFiles) {
         TempDir temp;
         if (c.exists)
             temp.Write("out.txt", "old\r\n");
-        if (c.attributes != 0)
+        if (c.attributes != 0) {
             ASSERT_TRUE(SetFileAttributesA(temp.File("out.txt").c_str(), c.attributes));
+        }
         try {
             OwnedHandle file = OpenRedirectFile(temp.File("out.txt"), c.mode);
             WriteString(file.Get(), "new");
