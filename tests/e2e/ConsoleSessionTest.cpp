@@ -93,7 +93,7 @@ TEST_F(ConsoleSession, KeyScripts) {
     // Each unknown word comes back in the not-recognized message, so the message shows the line the
     // editor handed over. Tab completes a folder with a blank in quotes; a second Tab steps to the
     // second of two matches. Names outside ASCII show as the file system spells them, in the line, the
-    // prompt and output, also where a redirection names the console; a key outside ASCII is still not taken.
+    // prompt and output; a key outside ASCII is still not taken.
     const Case cases[] = {
         {"hello world{Enter}", "hello world", NotRecognized("hello") + "\r\n"},
         {"midlne{Left}{Left}i{Enter}", "midline", NotRecognized("midline") + "\r\n"},
@@ -109,10 +109,10 @@ TEST_F(ConsoleSession, KeyScripts) {
         {"printargs tw{Tab}{Tab}{Enter}", "printargs twin2.txt",
          "[printargs twin2.txt]\r\n0:[printargs]\r\n1:[twin2.txt]\r\n\r\n"},
         {"cd Z{Tab}{Enter}", "cd Z\xFCrich\\", "\r\n"},
-        {"cd{Enter}", "cd", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"cd > CON{Enter}", "cd > CON", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"cd >> CONOUT${Enter}", "cd >> CONOUT$", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"gr{Tab}{Back}{Back}{Back}{Back} 2> CON{Enter}", "gr\xFC\xDF" "e 2> CON", NotRecognized("gr\xFC\xDF" "e") + "\r\n"},
+        {"cd{Enter}", "cd", temp.Path() + "\\Tab Folder\\Z\xFCrich\r\n\r\n"},
         {"copyin < gr{Tab}{Enter}", "copyin < gr\xFC\xDF" "e.txt", "opened\r\n\r\n"},
         {"gr\xFC\xDF" "e{Enter}", "gre", NotRecognized("gre") + "\r\n"},
         {"{Enter}", "", ""},
