@@ -44,8 +44,7 @@ void CallBuiltin(BuiltinHandler handler, StageHandles& handles, const std::strin
         handler(handles.Input(), output, handles.Error(), text, cursor);
         return;
     }
-    const COutputRelay relay(output);
-    handles.Detach(StdStream::Output);
+    const COutputRelay relay{OwnedHandle(handles.Detach(StdStream::Output))};
     handler(handles.Input(), relay.WriteEnd(), handles.Error(), text, cursor);
 }
 

@@ -29,7 +29,7 @@ void RunPipeline(StageHandles handles, std::string text, bool wait, const StageR
         Pipe pipe = makePipe();
         const HANDLE error = ShareUnlessStd(handles.Error());
         StageHandles stage(handles.Detach(StdStream::Input), pipe.TakeWriteEnd().Release(), error);
-        handles.Replace(StdStream::Input, pipe.TakeReadEnd().Release());
+        handles.Replace(StdStream::Input, pipe.TakeReadEnd());
         runStage(std::move(stage), std::string(stages[index]), false);
     }
     text.erase(0, stages.back().data() - text.data());

@@ -28,8 +28,8 @@ struct StagePlan {
 StagePlan ParseStage(std::string_view text);
 
 // Applies the redirections left to right, then dispatches the command text. Each file is opened
-// once, and none is emptied until every file of the stage has opened: a redirection that fails leaves
-// the files as they were and removes those it created. Errors end the stage and are reported on the
-// error file in effect (an earlier "2>" or "2>>" of the stage), or else on the stage's error handle;
-// every handle the stage still holds is released once when it returns.
+// once, and none is emptied until every file of the stage has opened (see StageRedirections for the
+// files a failure touches). Errors end the stage and are reported on the error file in effect (an
+// earlier "2>" or "2>>" of the stage), or else on the stage's error handle; every handle the stage
+// still holds is released once when it returns.
 void RunStage(StageHandles handles, std::string text, bool wait);

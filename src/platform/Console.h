@@ -9,6 +9,10 @@
 // device, although it is a character device).
 bool IsConsole(HANDLE handle);
 
+// True when text written to the handle reaches a console's screen, also through a handle opened for
+// writing only ("> CON", "> CONOUT$"), which IsConsole cannot tell from a file.
+bool IsConsoleOutput(HANDLE handle);
+
 // Sets the console window's title to the characters of the ANSI text; a failure is ignored.
 void SetConsoleTitleText(const std::string& title);
 

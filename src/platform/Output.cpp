@@ -17,7 +17,7 @@ namespace {
 // stands for another character than the one the file system means: text for a console is converted
 // and goes through the wide call. None for a file or a pipe, whose readers expect the bytes as they are.
 std::optional<std::wstring> ConsoleText(HANDLE handle, std::string_view bytes) {
-    if (!IsConsole(handle))
+    if (!IsConsoleOutput(handle))
         return std::nullopt;
     return ToWide(CP_ACP, 0, bytes);
 }

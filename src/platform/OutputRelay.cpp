@@ -81,25 +81,22 @@ DWORD WINAPI Relay(void* parameter) {
 
 }  // namespace
 
-COutputRelay::COutputRelay(HANDLE destination) {
+COutputRelay::COutputRelay(OwnedHandle destination) {
+    auto job = std::make_unique<RelayJob>();
+    job->destination = std::move(destination);
+    job->undelivered = std::make_shared<Undelivered>(0);
     HANDLE read = nullptr;
     HANDLE write = nullptr;
     if (!CreatePipe(&read, &write, nullptr, kRelayPipeSize))
         ThrowLastError();
-    write_ = OwnedHandle(write);
-    auto job = std::make_unique<RelayJob>();
     job->source = OwnedHandle(read);
-    job->destination = OwnedHandle(destination);
-    job->undelivered = std::make_shared<Undelivered>(0);
+    write_ = OwnedHandle(write);
     std::vector<RelayThread>& threads = RelayThreads();
     std::erase_if(threads, HasEnded);
     threads.reserve(threads.size() + 1);
     OwnedHandle thread(CreateThread(nullptr, 0, Relay, job.get(), 0, nullptr));
-    if (thread.Get() == nullptr) {
-        const DWORD code = GetLastError();
-        job->destination.Release();
-        throw CWindowsError(code, kWindowsErrorContext);
-    }
+    if (thread.Get() == nullptr)
+        ThrowLastError();
     std::shared_ptr<Undelivered> undelivered = job->undelivered;
     job.release();
     threads.push_back({std::move(thread), std::move(undelivered)});

@@ -14,9 +14,9 @@
 // whole output, in order, into the destination and then releases it.
 class COutputRelay {
 public:
-    // Takes the destination over, unless it throws CWindowsError (the destination then stays with
-    // the caller).
-    explicit COutputRelay(HANDLE destination);
+    // Takes the destination over; when the relay cannot be set up, the destination is closed with it
+    // and CWindowsError is thrown.
+    explicit COutputRelay(OwnedHandle destination);
     COutputRelay(const COutputRelay&) = delete;
     COutputRelay& operator=(const COutputRelay&) = delete;
 

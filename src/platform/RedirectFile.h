@@ -19,12 +19,13 @@ OwnedHandle OpenRedirectFile(const std::string& path, DWORD access, DWORD share,
 OwnedHandle OpenRedirectFile(const std::string& path, RedirectMode mode);
 
 // A redirection's file, opened once with the access and sharing of its mode but not changed yet: an
-// existing file keeps its bytes until Prepare. A disk file that the open created is deleted again when
-// the target ends without Keep, so a stage that fails leaves the folder as it was. Opening only once
-// matters for a named pipe, whose server sees every open as a connection.
+// existing file keeps its bytes until Prepare. A disk file that the open made is deleted again when
+// the target ends before it was taken or kept, so a stage that fails leaves the folder as it was.
+// Opening only once matters for a named pipe, whose server sees every open as a connection.
 class CRedirectTarget {
 public:
-    // Throws CWindowsError when the file cannot be opened.
+    // Throws CWindowsError when the file cannot be opened, and "Access denied" when ">" names an
+    // existing hidden or system file: the shell never empties one, as Windows refuses to replace it.
     CRedirectTarget(const std::string& path, RedirectMode mode);
     CRedirectTarget(CRedirectTarget&& other) noexcept;
     CRedirectTarget& operator=(CRedirectTarget&& other) noexcept;
@@ -33,30 +34,36 @@ public:
     ~CRedirectTarget();
 
     HANDLE Get() const { return file_.Get(); }
-    RedirectMode Mode() const { return mode_; }
 
-    // The mode of a later redirection of the same stream to the same file: either emptying empties.
+    // True when the path names this target's disk file by any of its names: a short name, a hard
+    // link, a symbolic link, the \\?\ form. Sharing does not stand in the way of the look.
+    bool IsNamedBy(const std::string& path) const;
+
+    // The mode of a later redirection of the same stream to the same file: either emptying empties,
+    // and a hidden or system file is refused as the open would have refused it.
     void Merge(RedirectMode later);
 
-    // Does what the mode asks of the file: ">" empties it, ">>" moves to its end (of any size). A pipe
-    // or a device is never emptied and has no end to move to. Throws CWindowsError when a disk file
-    // refuses. The target is kept from here on.
+    // Does what the mode asks of the file, once: ">" empties it, ">>" moves to its end (of any size).
+    // A pipe or a device is never emptied and has no end to move to. Throws CWindowsError when a
+    // disk file refuses (a program holds it mapped into memory).
     void Prepare();
 
-    // Gives the handle up; the file stays.
-    HANDLE Release();
+    // The file stays whatever comes: a failure's text is written to it.
+    void Keep() { made_.clear(); }
+
+    // Hands the handle over; the file stays.
+    OwnedHandle Take();
 
 private:
-    // Closes the file, deleting it when this open created it and it was not kept.
+    // Throws "Access denied" for an existing hidden or system file, which ">" does not empty.
+    void RefuseHidden() const;
+
+    // Closes the file, deleting it when this open made it and it was neither taken nor kept.
     void Discard() noexcept;
 
     OwnedHandle file_;
-    std::string path_;
     RedirectMode mode_;
-    bool created_ = false;
+    // The full name of the disk file this open made, while it is to be deleted again.
+    std::string made_;
+    bool prepared_ = false;
 };
-
-// True when two file names stand for the same full path in the current directory, ignoring case, as
-// the file system does ("f.txt" and ".\F.TXT"). Names are compared as typed when one has no full
-// path (an empty name).
-bool NameTheSamePath(const std::string& first, const std::string& second);

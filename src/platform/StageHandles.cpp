@@ -23,9 +23,9 @@ StageHandles::~StageHandles() {
     }
 }
 
-void StageHandles::Replace(StdStream stream, HANDLE handle) {
+void StageHandles::Replace(StdStream stream, OwnedHandle handle) {
     CloseUnlessStd(Detach(stream));
-    handles_[static_cast<int>(stream)] = handle;
+    handles_[static_cast<int>(stream)] = handle.Release();
 }
 
 HANDLE StageHandles::Detach(StdStream stream) {

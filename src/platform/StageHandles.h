@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "platform/Handles.h"
+
 enum class StdStream { Input = 0, Output = 1, Error = 2 };
 
 // Holds a stage's input, output and error handle and releases each exactly once with
@@ -30,8 +32,8 @@ public:
 
     // Releases the stream's current handle, then holds the new one (a redirection replacing it).
     // When the release fails the error is raised and the old handle is forgotten, never closed twice;
-    // the new handle is then not taken over.
-    void Replace(StdStream stream, HANDLE handle);
+    // the new handle is then closed by its owner.
+    void Replace(StdStream stream, OwnedHandle handle);
 
     // Gives the stream's handle up without releasing it; the slot becomes null.
     HANDLE Detach(StdStream stream);

@@ -1,6 +1,7 @@
 // Typed lines run end to end by the real tarvik.exe: pipes, redirections, dispatch and expansion.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -42,6 +43,44 @@ std::string EmptyNameError() {
     return "no error";
 }
 
+// The short name Windows or Wine gives a file of that name (Wine's are made from the name alone, such as
+// ALON~LFQ.TXT); the name itself where the file system makes none.
+std::string ShortNameOf(const std::string& name) {
+    TempDir temp;
+    const std::string path = temp.Write(name, "");
+    char shortPath[MAX_PATH] = {};
+    const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+    const std::string text(shortPath, length > 0 && length < MAX_PATH ? length : 0);
+    return text.empty() ? name : text.substr(text.rfind('\\') + 1);
+}
+
+// Makes name in the folder a symbolic link to target. Windows makes one for a user allowed to; Wine's
+// CreateSymbolicLinkA says it did and makes nothing, so there the system's ln makes it, started without a
+// handle to wait on: the link is there once the target, made for the look and removed after, is reached.
+bool MakeSymbolicLink(const TempDir& temp, const std::string& name, const std::string& target) {
+    const bool targetExisted = GetFileAttributesA(temp.File(target).c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (!targetExisted)
+        temp.Write(target, "");
+    const auto made = [&temp, &name] { return GetFileAttributesA(temp.File(name).c_str()) != INVALID_FILE_ATTRIBUTES; };
+    if (!CreateSymbolicLinkA(temp.File(name).c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        !made()) {
+        std::string command = "Z:\\bin\\ln -s " + target + " " + name;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, temp.Path().c_str(), &startup,
+                           &process)) {
+            const OwnedHandle owned[] = {OwnedHandle(process.hThread), OwnedHandle(process.hProcess)};
+            for (int tries = 0; tries < 500 && !made(); ++tries)
+                Sleep(10);
+        }
+    }
+    const bool linked = made();
+    if (!targetExisted)
+        DeleteFileA(temp.File(target).c_str());
+    return linked;
+}
+
 class EngineSession : public ::testing::Test {
 protected:
     struct Case {
@@ -52,6 +91,10 @@ protected:
         Files inputs = {};
         bool lastLineExits = false;
         std::vector<std::string> absent = {};
+        // Run in the folder before the shell: links, file attributes.
+        std::function<void(const TempDir&)> prepare = {};
+        // A file the helper holdmapped keeps mapped into memory while the shell runs.
+        std::string mapped = {};
     };
 
     // Runs the steps in a fresh folder, then exit; when the last step ends the shell, a line after it
@@ -61,8 +104,11 @@ protected:
         TempDir temp;
         for (const auto& [name, bytes] : c.inputs)
             temp.Write(name, bytes);
+        if (c.prepare)
+            c.prepare(temp);
         const ScriptTranscript transcript = TranscriptOf(temp.Path(), c.steps, c.lastLineExits);
-        ExpectShellRun(temp.Path(), transcript.script, transcript.out, c.err);
+        const std::string launcher = c.mapped.empty() ? "" : QuotedBinPath("holdmapped.exe") + " " + c.mapped;
+        ExpectShellRun(temp.Path(), transcript.script, transcript.out, c.err, 0, launcher);
         for (const auto& [name, bytes] : c.results)
             EXPECT_EQ(temp.Read(name), bytes) << name;
         for (const std::string& name : c.absent)
@@ -98,7 +144,12 @@ TEST_F(EngineSession, Pipes) {
 
 TEST_F(EngineSession, Redirections) {
     const std::string notRecognized = NotRecognized("zqnone");
-    const Case cases[] = {
+    const std::string mappedError = ErrorText(ERROR_USER_MAPPED_FILE) + "\r\n";
+    const auto hide = [](const TempDir& temp) {
+        SetFileAttributesA(temp.File("h.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+        SetFileAttributesA(temp.File("s.txt").c_str(), FILE_ATTRIBUTE_SYSTEM);
+    };
+    std::vector<Case> cases = {
         {"words after the file name are dropped", {{"writen 3 > out.txt extra", "\r\n"}}, "", {{"out.txt", "xxx"}}},
         {"input and output from files", {{"copyin < in.txt > out.txt", "\r\n"}}, "", {{"out.txt", "one\r\ntwo\r\n"}},
          {{"in.txt", "one\r\ntwo\r\n"}}},
@@ -140,7 +191,33 @@ TEST_F(EngineSession, Redirections) {
          {{"m.txt", "old"}}},
         {"a file replaced by a later redirection is still emptied", {{"writen 2 > a.txt > b.txt", "\r\n"}}, "",
          {{"a.txt", ""}, {"b.txt", "xx"}}, {{"a.txt", "old"}}},
+        {"a short name and a hard link name the file once more",
+         {{"zqnone 2> " + ShortNameOf("alongfilename.txt") + " 2> alongfilename.txt", "\r\n"},
+          {"writen 2 > f.txt >> hard.txt", "\r\n"}},
+         "", {{"alongfilename.txt", notRecognized}, {"f.txt", "xx"}}, {{"alongfilename.txt", "old"}, {"f.txt", "old"}},
+         false, {}, [](const TempDir& temp) {
+             CreateHardLinkA(temp.File("hard.txt").c_str(), temp.File("f.txt").c_str(), nullptr);
+         }},
+        {"a hidden or system file is not emptied, but appended to",
+         {{"writen 2 > h.txt", ""}, {"zqnone 2> s.txt", ""}, {"writen 2 >> s.txt > S.TXT", ""}, {"writen 2 >> h.txt", "\r\n"}},
+         ErrorText(ERROR_ACCESS_DENIED) + "\r\n" + ErrorText(ERROR_ACCESS_DENIED) + "\r\n" + ErrorText(ERROR_ACCESS_DENIED) +
+             "\r\n",
+         {{"h.txt", "oldxx"}, {"s.txt", "old"}}, {{"h.txt", "old"}, {"s.txt", "old"}}, false, {}, hide},
+        {"a file held mapped cannot be emptied: the error file goes first, a file the line made is removed",
+         {{"set A > old.txt 2> mapped.txt", ""}, {"set A > new.txt 2> mapped.txt", ""}, {"set A 2> e.txt > mapped.txt", ""}},
+         mappedError + mappedError, {{"old.txt", "keep me"}, {"mapped.txt", "mapped"}, {"e.txt", mappedError}},
+         {{"old.txt", "keep me"}, {"mapped.txt", "mapped"}, {"e.txt", "stale"}}, false, {"new.txt"}, {}, "mapped.txt"},
     };
+    TempDir scratch;
+    if (MakeSymbolicLink(scratch, "link.txt", "target.txt")) {
+        cases.push_back({"a symbolic link names its file; a failed line makes nothing through a link to a missing file",
+                         {{"writen 2 > f.txt >> sym.txt", "\r\n"}, {"set A > link.txt < zqmissing", ""}},
+                         ErrorText(ERROR_FILE_NOT_FOUND) + "\r\n", {{"f.txt", "xx"}}, {{"f.txt", "old"}}, false,
+                         {"target.txt"}, [](const TempDir& temp) {
+                             MakeSymbolicLink(temp, "sym.txt", "f.txt");
+                             MakeSymbolicLink(temp, "link.txt", "target.txt");
+                         }});
+    }
     for (const Case& c : cases)
         Run(c);
     if (!OpenFullDevice().Get())

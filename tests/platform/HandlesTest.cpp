@@ -120,7 +120,7 @@ TEST(StageHandles, ReleasesEachOwnHandleOnceAndSparesTheStandardOnes) {
     HANDLE second = NewHandle();
     {
         StageHandles stage(input, first, ShellStdErr);
-        stage.Replace(StdStream::Output, second);
+        stage.Replace(StdStream::Output, OwnedHandle(second));
         EXPECT_FALSE(IsOpen(first));
         StageHandles moved(std::move(stage));
         EXPECT_EQ(stage.Input(), nullptr);
@@ -134,6 +134,15 @@ TEST(StageHandles, ReleasesEachOwnHandleOnceAndSparesTheStandardOnes) {
     HANDLE kept = NewHandle();
     { StageHandles stage(kept, nullptr, nullptr); }
     EXPECT_FALSE(IsOpen(kept));
+    // A replaced handle that fails to close leaves the new one with its owner, which closes it.
+    HANDLE fresh = NewHandle();
+    HANDLE stale = NewHandle();
+    CloseHandle(stale);
+    {
+        StageHandles stage(nullptr, stale, nullptr);
+        EXPECT_THROW(stage.Replace(StdStream::Output, OwnedHandle(fresh)), CWindowsError);
+    }
+    EXPECT_FALSE(IsOpen(fresh));
 }
 
 }  // namespace

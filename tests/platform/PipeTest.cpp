@@ -27,7 +27,7 @@ TEST(Pipe, RelayTakesMoreThanThePipeHoldsWithoutAReaderAndDeliversItAll) {
     Pipe pipe = Pipe::Create();
     std::string written;
     {
-        COutputRelay relay(pipe.TakeWriteEnd().Release());
+        COutputRelay relay(pipe.TakeWriteEnd());
         for (int line = 0; written.size() < (1 << 20); ++line) {
             const std::string text = std::to_string(line) + "\r\n";
             WriteString(relay.WriteEnd(), text);

@@ -33,21 +33,30 @@ TEST(RedirectFile, WritingModesOnExistingAndMissingFiles) {
         RedirectMode mode;
         bool exists;
         std::string expected;
+        DWORD attributes = 0;
     };
     const Case cases[] = {
         {"truncate empties an existing file", RedirectMode::Truncate, true, "new"},
         {"truncate creates a missing file", RedirectMode::Truncate, false, "new"},
         {"append writes at the end", RedirectMode::Append, true, "old\r\nnew"},
         {"append creates a missing file", RedirectMode::Append, false, "new"},
+        {"truncate refuses a hidden file", RedirectMode::Truncate, true, "old\r\n", FILE_ATTRIBUTE_HIDDEN},
+        {"truncate refuses a system file", RedirectMode::Truncate, true, "old\r\n", FILE_ATTRIBUTE_SYSTEM},
+        {"append writes at the end of a hidden file", RedirectMode::Append, true, "old\r\nnew", FILE_ATTRIBUTE_HIDDEN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir temp;
         if (c.exists)
             temp.Write("out.txt", "old\r\n");
-        {
+        if (c.attributes != 0) {
+            ASSERT_TRUE(SetFileAttributesA(temp.File("out.txt").c_str(), c.attributes));
+        }
+        try {
             OwnedHandle file = OpenRedirectFile(temp.File("out.txt"), c.mode);
             WriteString(file.Get(), "new");
+        } catch (const CWindowsError& error) {
+            EXPECT_EQ(error.code, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
         }
         EXPECT_EQ(temp.Read("out.txt"), c.expected);
     }
@@ -83,6 +92,23 @@ TEST(RedirectFile, AppendGoesToTheEndOfAFileOfFourGibibytesOrMore) {
     ASSERT_TRUE(SetFilePointerEx(file.Get(), tail, nullptr, FILE_BEGIN));
     ASSERT_TRUE(ReadFile(file.Get(), head, sizeof head, &count, nullptr));
     EXPECT_EQ(std::string(head, count), "new");
+}
+
+// Sharing does not stand in the way: the target holds its file with no sharing at all.
+TEST(RedirectFile, EveryNameOfAFileNamesIt) {
+    TempDir temp;
+    const std::string path = temp.Write("alongfilename.txt", "");
+    temp.Write("other.txt", "");
+    ASSERT_TRUE(CreateHardLinkA(temp.File("hard.txt").c_str(), path.c_str(), nullptr));
+    char shortPath[MAX_PATH] = {};
+    ASSERT_GT(GetShortPathNameA(path.c_str(), shortPath, MAX_PATH), 0u);
+    const CRedirectTarget target(path, RedirectMode::Truncate);
+    const std::pair<std::string, bool> names[] = {
+        {path, true}, {temp.File("ALONGFILENAME.TXT"), true}, {shortPath, true}, {temp.File("hard.txt"), true},
+        {"\\\\?\\" + path, true}, {temp.File("other.txt"), false}, {temp.File("missing.txt"), false},
+    };
+    for (const auto& [name, same] : names)
+        EXPECT_EQ(target.IsNamedBy(name), same) << name;
 }
 
 TEST(RedirectFile, AStartedProgramInheritsTheHandles) {

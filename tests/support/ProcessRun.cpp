@@ -94,8 +94,9 @@ ProcessResult RunProcess(const std::string& commandLine, const std::string& inpu
     return result;
 }
 
-ProcessResult RunShell(const std::string& script, const std::string& directory) {
-    return RunProcess(QuotedBinPath("tarvik.exe"), script, directory);
+ProcessResult RunShell(const std::string& script, const std::string& directory, const std::string& launcher) {
+    const std::string shell = QuotedBinPath("tarvik.exe");
+    return RunProcess(launcher.empty() ? shell : launcher + " " + shell, script, directory);
 }
 
 std::uint32_t RunWithHandles(const std::string& commandLine, HANDLE input, HANDLE output, HANDLE error,

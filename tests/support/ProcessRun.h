@@ -20,8 +20,9 @@ std::string ReadAll(HANDLE handle);
 // running after 30 seconds is ended and the test fails.
 ProcessResult RunProcess(const std::string& commandLine, const std::string& input, const std::string& directory = {});
 
-// Runs the built tarvik.exe on a script given as its standard input.
-ProcessResult RunShell(const std::string& script, const std::string& directory = {});
+// Runs the built tarvik.exe on a script given as its standard input; a launcher (a helper program
+// and its arguments, "holdmapped FILE") runs it when given.
+ProcessResult RunShell(const std::string& script, const std::string& directory = {}, const std::string& launcher = {});
 
 // Starts the command line with the given standard handles (which it inherits), waits for it and
 // returns its exit code.

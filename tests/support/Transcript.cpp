@@ -21,8 +21,8 @@ ScriptTranscript TranscriptOf(const std::string& folder, const std::vector<Typed
 }
 
 void ExpectShellRun(const std::string& folder, const std::string& script, const std::string& out, const std::string& err,
-                    std::uint32_t exitCode) {
-    const ProcessResult run = RunShell(script, folder);
+                    std::uint32_t exitCode, const std::string& launcher) {
+    const ProcessResult run = RunShell(script, folder, launcher);
     EXPECT_EQ(run.out, kBanner + out);
     EXPECT_EQ(run.err, err);
     EXPECT_EQ(run.exitCode, exitCode);

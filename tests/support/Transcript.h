@@ -38,7 +38,7 @@ struct ScriptTranscript {
 };
 ScriptTranscript TranscriptOf(const std::string& folder, const std::vector<TypedStep>& steps, bool lastLineExits = false);
 
-// Runs tarvik.exe in the folder on the script and expects the banner followed by the output, the error
-// output and the exit code.
+// Runs tarvik.exe in the folder on the script (through the launcher when given, see RunShell) and
+// expects the banner followed by the output, the error output and the exit code.
 void ExpectShellRun(const std::string& folder, const std::string& script, const std::string& out, const std::string& err,
-                    std::uint32_t exitCode = 0);
+                    std::uint32_t exitCode = 0, const std::string& launcher = {});
