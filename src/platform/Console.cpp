@@ -9,12 +9,11 @@ bool IsConsole(HANDLE handle) {
 }
 
 bool IsConsoleOutput(HANDLE handle) {
-    if (GetFileType(handle) != FILE_TYPE_CHAR)
-        return false;
     // The mode needs read access; writing nothing needs only the write access every output handle
-    // has, and fails for any other character device (the null device, a serial port).
+    // has, and fails for any other character device (the null device, a serial port). A disk file or
+    // a pipe is told by its type alone, which under Wine costs a fraction of a console call.
     DWORD written = 0;
-    return IsConsole(handle) || WriteConsoleW(handle, L"", 0, &written, nullptr) != 0;
+    return GetFileType(handle) == FILE_TYPE_CHAR && WriteConsoleW(handle, L"", 0, &written, nullptr) != 0;
 }
 
 void SetConsoleTitleText(const std::string& title) {
