@@ -62,7 +62,9 @@ protected:
     Rows Run(const std::string& script) {
         const SHORT start = Cursor().Y;
         shell.Type(script);
-        EXPECT_TRUE(WaitForPrompt()) << "no prompt after " << script;
+        EXPECT_TRUE(WaitForPrompt()) << "no prompt after " << script << "; " << shell.PendingInput()
+                                     << " input events unread, " << shell.ProcessCount() << " processes, the screen "
+                                     << testing::PrintToString(shell.Rows(start, Cursor().Y));
         return shell.Rows(start, static_cast<SHORT>(Cursor().Y - 1));
     }
 
