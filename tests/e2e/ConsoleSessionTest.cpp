@@ -46,15 +46,16 @@ protected:
 
     // The shell waits for a line: it has read every key typed, and the cursor stands behind a prompt.
     // Enter's key-up is left unread until the next line is read, after its prompt is shown.
+    bool AtPrompt() const {
+        if (shell.PendingInput() != 0)
+            return false;
+        // One look at the cursor: the shell may move it between two.
+        const COORD cursor = Cursor();
+        const std::string row = RowAt(cursor);
+        return !row.empty() && row.back() == '>' && cursor.X == static_cast<SHORT>(row.size());
+    }
     bool WaitForPrompt() const {
-        return CConsoleDriver::WaitUntil([this] {
-            if (shell.PendingInput() != 0)
-                return false;
-            // One look at the cursor: the shell may move it between two.
-            const COORD cursor = Cursor();
-            const std::string row = RowAt(cursor);
-            return !row.empty() && row.back() == '>' && cursor.X == static_cast<SHORT>(row.size());
-        });
+        return CConsoleDriver::WaitUntil([this] { return AtPrompt(); });
     }
 
     // Types the script at the prompt and waits for the next one; the rows from the line's prompt row
@@ -152,18 +153,20 @@ TEST_F(ConsoleSession, CtrlCEndsTheRunningProgramAndTheShellGoesOn) {
     // The program sleeps 30 s: it leaves the console well before unless Ctrl+C failed to end it. A
     // program that has just joined the console may not take the event yet on a loaded machine, so
     // Ctrl+C is repeated while the program is still there. The shell's own handler writes its line
-    // end on a thread of its own, which may land after the next prompt: an empty line then brings a
-    // prompt that nothing follows.
+    // end on a thread of its own, which may land after the next prompt, and on a loaded machine
+    // after a later one too: empty lines bring prompts until one stays.
     const auto endWith = [this](const std::function<void()>& ctrlC) {
         bool ended = false;
         for (int tries = 0; tries < 10 && !ended; ++tries) {
             ctrlC();
             ended = CConsoleDriver::WaitUntil([this] { return shell.ProcessCount() < 3; }, 1000);
         }
-        if (!ended)
-            return false;
-        shell.Type("{Enter}");
-        return WaitForPrompt();
+        for (int tries = 0; tries < 5 && ended; ++tries) {
+            shell.Type("{Enter}");
+            if (WaitForPrompt() && !CConsoleDriver::WaitUntil([this] { return !AtPrompt(); }, 500))
+                return true;
+        }
+        return false;
     };
     ASSERT_TRUE(WaitForPrompt());
     temp.Write("gr\xFC\xDF" "e.txt", "");
