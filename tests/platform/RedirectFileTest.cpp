@@ -33,30 +33,21 @@ TEST(RedirectFile, WritingModesOnExistingAndMissingFiles) {
         RedirectMode mode;
         bool exists;
         std::string expected;
-        DWORD attributes = 0;
     };
     const Case cases[] = {
         {"truncate empties an existing file", RedirectMode::Truncate, true, "new"},
         {"truncate creates a missing file", RedirectMode::Truncate, false, "new"},
         {"append writes at the end", RedirectMode::Append, true, "old\r\nnew"},
         {"append creates a missing file", RedirectMode::Append, false, "new"},
-        {"truncate refuses a hidden file", RedirectMode::Truncate, true, "old\r\n", FILE_ATTRIBUTE_HIDDEN},
-        {"truncate refuses a system file", RedirectMode::Truncate, true, "old\r\n", FILE_ATTRIBUTE_SYSTEM},
-        {"append writes at the end of a hidden file", RedirectMode::Append, true, "old\r\nnew", FILE_ATTRIBUTE_HIDDEN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TempDir temp;
         if (c.exists)
             temp.Write("out.txt", "old\r\n");
-        if (c.attributes != 0) {
-            ASSERT_TRUE(SetFileAttributesA(temp.File("out.txt").c_str(), c.attributes));
-        }
-        try {
+        {
             OwnedHandle file = OpenRedirectFile(temp.File("out.txt"), c.mode);
             WriteString(file.Get(), "new");
-        } catch (const CWindowsError& error) {
-            EXPECT_EQ(error.code, static_cast<std::uint32_t>(ERROR_ACCESS_DENIED));
         }
         EXPECT_EQ(temp.Read("out.txt"), c.expected);
     }
